@@ -270,3 +270,80 @@ TEST_F(StandInTest, EveryContentTypeIsReadAlikeUpToOneLimit) {
         std::string(size) + "\r\n" + chunk + "\r\n" + size + "\r\n" + chunk + "\r\n0\r\n\r\n");
     EXPECT_EQ(chunked.rfind("HTTP/1.1 413", 0), 0u) << chunked;
 }
+
+// Hundreds of connections that send a request head and go silent, or trickle a byte now and
+// then, hold none of the workers: a normal request is answered at once beside them.
+TEST_F(StandInTest, IdleAndTricklingConnectionsHoldNoWorker) {
+    std::atomic<bool> done = false;
+    std::vector<int> idle;
+    const std::string head = "POST /datasnap/rest/TConexaoAPI/Sobre HTTP/1.1\r\nHost: x\r\n"
+                             "Content-Length: 100\r\n\r\n";
+    for (int i = 0; i < 250; ++i) {
+        const int fd = connectRaw();
+        ASSERT_GE(fd, 0);
+        [[maybe_unused]] auto sent = ::send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+        idle.push_back(fd);
+    }
+    std::vector<int> trickling;
+    for (int i = 0; i < 250; ++i) {
+        const int fd = connectRaw();
+        ASSERT_GE(fd, 0);
+        trickling.push_back(fd);
+    }
+    std::thread trickle([&] {
+        for (std::size_t b = 0; !done; ++b) {
+            for (const int fd : trickling)
+                [[maybe_unused]] auto sent = ::send(fd, &head[b % head.size()], 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(500ms);
+        }
+    });
+    std::this_thread::sleep_for(500ms); // all of them connected and read
+    MiddlewareHttpClient client(credentialsForCompany(0));
+    for (int i = 0; i < 3; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        const HttpAnswer a = client.post(url("TConexaoAPI/TestaComunicacao"), "{}");
+        EXPECT_EQ(a.status, 200);
+        // Behind them, a request would wait for the 10 s deadline of many of them in turn.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 3s) << "request " << i;
+    }
+    done = true;
+    trickle.join();
+    for (const int fd : idle)
+        ::close(fd);
+    for (const int fd : trickling)
+        ::close(fd);
+}
+
+// Bodies being received at once have a budget: one that would pass it is answered 503 with a
+// text that says so, and the budget is free again once the bodies are answered.
+TEST_F(StandInTest, BodiesReceivedAtOnceHaveABudget) {
+    sim.setBodyBudget(64 * 1024);
+    const auto post = [](std::size_t length) {
+        return "POST /datasnap/rest/TConexaoAPI/TestaComunicacao HTTP/1.1\r\nHost: x\r\n"
+               "Authorization: Basic cXVvcnZhOjkwODA3MA==\r\nContent-Length: " +
+               std::to_string(length) + "\r\nConnection: close\r\n\r\n";
+    };
+    const std::string big = R"({"A":")" + std::string(50'000, 'a') + R"("})";
+    // A client that has sent most of a large body and pauses.
+    const int holding = connectRaw();
+    ASSERT_GE(holding, 0);
+    const std::string first = post(big.size()) + big.substr(0, big.size() - 10);
+    ASSERT_EQ(::send(holding, first.data(), first.size(), MSG_NOSIGNAL), ssize_t(first.size()));
+    std::this_thread::sleep_for(300ms);
+
+    const std::string other = R"({"B":")" + std::string(20'000, 'b') + R"("})";
+    const std::string refused = rawExchange(post(other.size()) + other);
+    EXPECT_EQ(refused.rfind("HTTP/1.1 503", 0), 0u) << refused.substr(0, 80);
+    EXPECT_NE(refused.find("corpos demais ao mesmo tempo"), std::string::npos);
+
+    const std::string rest = big.substr(big.size() - 10);
+    ASSERT_EQ(::send(holding, rest.data(), rest.size(), MSG_NOSIGNAL), ssize_t(rest.size()));
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; (n = ::recv(holding, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, std::size_t(n));
+    ::close(holding);
+    EXPECT_EQ(answer.rfind("HTTP/1.1 200", 0), 0u) << answer.substr(0, 80);
+    const std::string again = rawExchange(post(other.size()) + other);
+    EXPECT_EQ(again.rfind("HTTP/1.1 200", 0), 0u) << again.substr(0, 80);
+}
